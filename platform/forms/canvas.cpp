@@ -1,0 +1,132 @@
+#include "platform/forms/canvas.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <optional>
+
+#include "platform/forms/qt_conversions.h"
+
+namespace forms {
+namespace {
+
+constexpr qreal kDashLength = 18;
+constexpr qreal kDashGap = 6;
+
+// The part of a line that lies inside a rectangle. QPainter is only reliable within +-32768, and
+// the rows of a curve reach millions.
+std::optional<QLineF> Clipped(const QLineF& line, const QRectF& bounds) {
+  if (bounds.contains(line.p1()) && bounds.contains(line.p2())) return line;
+  qreal enter = 0;
+  qreal leave = 1;
+  const auto narrow = [&](qreal start, qreal run, qreal low, qreal high) {
+    if (run == 0) return start >= low && start <= high;
+    const qreal at_low = (low - start) / run;
+    const qreal at_high = (high - start) / run;
+    enter = std::max(enter, std::min(at_low, at_high));
+    leave = std::min(leave, std::max(at_low, at_high));
+    return enter <= leave;
+  };
+  if (!narrow(line.x1(), line.dx(), bounds.left(), bounds.right())) return std::nullopt;
+  if (!narrow(line.y1(), line.dy(), bounds.top(), bounds.bottom())) return std::nullopt;
+  return QLineF(line.pointAt(enter), line.pointAt(leave));
+}
+
+// Whether going on from `middle` to `to` keeps the direction of `from` to `middle`.
+bool GoesStraightOn(QPointF from, QPointF middle, QPointF to) {
+  const QPointF before = middle - from;
+  const QPointF after = to - middle;
+  return before.x() * after.y() == before.y() * after.x() && QPointF::dotProduct(before, after) > 0;
+}
+
+QPen ToQt(const TPen& pen) {
+  QPen result(forms::ToQt(pen.Color), pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  if (pen.Width <= 1) {
+    result.setCapStyle(Qt::SquareCap);
+    // The square caps make every dash one pixel longer.
+    if (pen.Style == psDash) result.setDashPattern({kDashLength - 1, kDashGap + 1});
+  }
+  return result;
+}
+
+}  // namespace
+
+// The bitmap and the widget that shows it. Connected lines of one pen are collected and stroked as
+// one path, which gives a curve smooth edges and costs less than its segments one by one.
+class TCanvas::Surface : public QWidget {
+ public:
+  Surface(QWidget& owner, TSize size)
+      : QWidget(&owner),
+        bitmap_(forms::ToQt(size) * owner.devicePixelRatio(), QImage::Format_RGB32) {
+    setGeometry(0, 0, size.width, size.height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    lower();
+    bitmap_.setDevicePixelRatio(owner.devicePixelRatio());
+    bitmap_.fill(owner.palette().color(QPalette::Window));
+  }
+
+  void Fill(const QRect& area, TColor color) {
+    StrokePath();
+    QPainter(&bitmap_).fillRect(area, forms::ToQt(color));
+    update();
+  }
+
+  void AddLine(TPoint from, TPoint to, const TPen& pen) {
+    const int margin = pen.Width + 1;  // keeps the ends of a cut line out of sight
+    const auto line = Clipped(QLineF(from.x, from.y, to.x, to.y),
+                              rect().adjusted(-margin, -margin, margin, margin));
+    if (!line) return;
+    if (path_.isEmpty() || pen != path_pen_ || path_.last() != line->p1()) {
+      StrokePath();
+      path_pen_ = pen;
+      path_ << line->p1();
+      update();
+    } else if (GoesStraightOn(path_[path_.size() - 2], path_.last(), line->p2())) {
+      path_.removeLast();
+    }
+    path_ << line->p2();
+  }
+
+ private:
+  void StrokePath() {
+    if (path_.isEmpty()) return;
+    QPainter painter(&bitmap_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // An odd width is centred on the pixel and an even one on its corner, so that level and
+    // upright lines have sharp edges.
+    if (path_pen_.Width % 2 != 0) painter.translate(0.5, 0.5);
+    painter.setPen(ToQt(path_pen_));
+    painter.drawPolyline(path_);
+    path_.clear();
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    StrokePath();
+    QPainter(this).drawImage(0, 0, bitmap_);
+  }
+
+  QImage bitmap_;
+  QPolygonF path_;
+  TPen path_pen_;
+};
+
+TCanvas::TCanvas(QWidget& owner, TSize size) : surface_(std::make_unique<Surface>(owner, size)) {}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+  surface_->Fill(QRect(left, top, right - left, bottom - top), Brush.Color);
+  const TPoint corners[] = {
+      {left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
+  for (int side = 0; side < 4; ++side)
+    surface_->AddLine(corners[side], corners[(side + 1) % 4], Pen);
+}
+
+void TCanvas::MoveTo(int x, int y) { position_ = {x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+  surface_->AddLine(position_, {x, y}, Pen);
+  position_ = {x, y};
+}
+
+}  // namespace forms
