@@ -1,0 +1,4 @@
+#include "soliton/programs.h"
+#include "soliton/viewer/unit1.h"
+
+int main() { return forms::RunProgram<soliton::TForm1>("Quellarin", soliton::Quellarin()); }
