@@ -1,0 +1,4 @@
+#include "spin/programs.h"
+#include "spin/viewer/unit1.h"
+
+int main() { return forms::RunProgram<spin::TForm1>("Gastorel", spin::Gastorel()); }
