@@ -27,7 +27,6 @@ TApplication::TApplication(const char* title) {
   arguments[0] = program_name.data();
   application_ = std::make_unique<QApplication>(argument_count, arguments);
   QApplication::setApplicationName(title);
-  QApplication::setApplicationDisplayName("");  // or it would stand in for an empty caption
 
   // The forms have fixed, light colours, on which a dark desktop theme's text would be lost.
   QApplication::setStyle("Fusion");

@@ -36,7 +36,8 @@ class TForm::Window : public QWidget {
 };
 
 TForm::TForm(const FormLayout& layout) : layout_(layout), window_(std::make_unique<Window>(*this)) {
-  window_->setWindowTitle(layout.caption);
+  // A window manager puts a name of its own in place of an empty caption.
+  window_->setWindowTitle(*layout.caption == '\0' ? " " : layout.caption);
   SetBackground(*window_, layout.color);
 
   const QRect screen = window_->screen()->availableGeometry();

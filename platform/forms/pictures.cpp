@@ -21,8 +21,6 @@ TPaintBox::TPaintBox(TForm& form, const std::string& name, TRect bounds, TNotify
 TPicture::TPicture(std::span<const std::uint8_t> png)
     : image_(std::make_shared<QImage>(QImage::fromData(png.data(), png.size(), "PNG"))) {}
 
-TSize TPicture::Size() const { return {image_->width(), image_->height()}; }
-
 class TPictureBox::Box : public QFrame {
  public:
   QImage backing;

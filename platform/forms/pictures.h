@@ -33,8 +33,6 @@ class TPicture {
  public:
   explicit TPicture(std::span<const std::uint8_t> png);
 
-  TSize Size() const;
-
  private:
   friend class TPictureBox;
 

@@ -1,0 +1,3 @@
+#include "gallery/form1.h"
+
+int main() { return forms::RunProgram<gallery::Form1>("Moravine"); }
