@@ -79,7 +79,7 @@ void TForm::Close() { window_->close(); }
 void TForm::SetTabOrder(const std::vector<const TControl*>& controls) {
   for (std::size_t i = 1; i < controls.size(); ++i) {
     QWidget& next = controls[i]->widget();
-    if (next.focusPolicy() == Qt::NoFocus && !next.focusProxy()) next.setFocusPolicy(Qt::TabFocus);
+    if (next.focusPolicy() == Qt::NoFocus) next.setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(&controls[i - 1]->widget(), &next);
   }
   controls.front()->widget().setFocus(Qt::TabFocusReason);

@@ -3,8 +3,6 @@
 #include "platform/forms/application.h"
 #include "platform/forms/control.h"
 
-class QSlider;
-
 namespace forms {
 
 enum TOrientation { trHorizontal, trVertical };
@@ -28,7 +26,6 @@ struct TrackBarLayout {
 class TTrackBar : public TControl {
  public:
   TTrackBar(TForm& form, const TrackBarLayout& layout);
-  ~TTrackBar();
 
   // Runs for everything that the user does to the slider, whether that moved it or not.
   TNotifyEvent OnChange;
@@ -40,7 +37,6 @@ class TTrackBar : public TControl {
   void SetPosition(int position);
 
  private:
-  std::unique_ptr<QSlider> slider_;
   int position_;
 };
 

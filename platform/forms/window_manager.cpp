@@ -24,8 +24,8 @@ constexpr std::uint32_t kHints[] = {kHasFunctionsAndDecorations, kMayMaximizeAnd
 
 void ForbidMoving(const QWindow& window) {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return;
   const auto request = xcb_intern_atom(connection, false, kProperty.size(), kProperty.data());
   const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
       xcb_intern_atom_reply(connection, request, nullptr), &std::free);

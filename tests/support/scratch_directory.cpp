@@ -1,0 +1,23 @@
+#include "tests/support/scratch_directory.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace support {
+
+namespace fs = std::filesystem;
+
+ScratchDirectory::ScratchDirectory() : previous_(fs::current_path()) {
+  std::string name = fs::temp_directory_path() / "potentials-test-XXXXXX";
+  if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("Cannot create " + name);
+  path_ = name;
+  fs::current_path(path_);
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  fs::current_path(previous_);
+  fs::remove_all(path_);
+}
+
+}  // namespace support
