@@ -1,13 +1,13 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 # Shared by the other scripts: what the project needs, and how to get what is missing.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 programs=(quellarin tervolan duvessin brendasko gastorel halmerik moravine)
-build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2
-  fonts-terminus-otb)
+build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev libxcb1-dev
+  fonts-liberation2 fonts-terminus-otb)
 desktop_packages=(xvfb openbox xdotool)
-test_packages=(libgtest-dev libeigen3-dev libboost-dev libbenchmark-dev libx11-dev clang-format
+test_packages=(libgtest-dev libeigen3-dev libboost-dev libbenchmark-dev clang-format
   "${desktop_packages[@]}")
 
 is_installed() {

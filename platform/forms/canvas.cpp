@@ -13,6 +13,10 @@ namespace {
 constexpr qreal kDashLength = 18;
 constexpr qreal kDashGap = 6;
 
+// The cost of filling a path grows faster than its length: a curve in pieces of this many points
+// takes well under half the time of the whole.
+constexpr qsizetype kLongestPath = 16;
+
 // The part of a line that lies inside a rectangle. QPainter is only reliable within +-32768, and
 // the rows of a curve reach millions.
 std::optional<QLineF> Clipped(const QLineF& line, const QRectF& bounds) {
@@ -32,15 +36,14 @@ std::optional<QLineF> Clipped(const QLineF& line, const QRectF& bounds) {
   return QLineF(line.pointAt(enter), line.pointAt(leave));
 }
 
-// Whether going on from `middle` to `to` keeps the direction of `from` to `middle`.
-bool GoesStraightOn(QPointF from, QPointF middle, QPointF to) {
-  const QPointF before = middle - from;
-  const QPointF after = to - middle;
-  return before.x() * after.y() == before.y() * after.x() && QPointF::dotProduct(before, after) > 0;
+bool AreParallel(const QLineF& a, const QLineF& b) { return a.dx() * b.dy() == a.dy() * b.dx(); }
+
+bool IsSharpTurn(const QLineF& a, const QLineF& b) {
+  return a.dx() * b.dx() + a.dy() * b.dy() <= 0;
 }
 
 QPen ToQt(const TPen& pen) {
-  QPen result(forms::ToQt(pen.Color), pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  QPen result(forms::ToQt(pen.Color), pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
   if (pen.Width <= 1) {
     result.setCapStyle(Qt::SquareCap);
     // The square caps make every dash one pixel longer.
@@ -51,8 +54,8 @@ QPen ToQt(const TPen& pen) {
 
 }  // namespace
 
-// The bitmap and the widget that shows it. Connected lines of one pen are collected and stroked as
-// one path, which gives a curve smooth edges and costs less than its segments one by one.
+// The bitmap and the widget that shows it. Connected lines of one pen are collected and stroked
+// together, because one by one their soft edges would pile up into ragged ones.
 class TCanvas::Surface : public QWidget {
  public:
   Surface(QWidget& owner, TSize size)
@@ -76,18 +79,26 @@ class TCanvas::Surface : public QWidget {
     const auto line = Clipped(QLineF(from.x, from.y, to.x, to.y),
                               rect().adjusted(-margin, -margin, margin, margin));
     if (!line) return;
-    if (path_.isEmpty() || pen != path_pen_ || path_.last() != line->p1()) {
+    if (!ContinuesPath(*line, pen)) {
       StrokePath();
       path_pen_ = pen;
       path_ << line->p1();
       update();
-    } else if (GoesStraightOn(path_[path_.size() - 2], path_.last(), line->p2())) {
+    } else if (AreParallel(LastLine(), *line)) {
       path_.removeLast();
     }
     path_ << line->p2();
   }
 
  private:
+  QLineF LastLine() const { return {path_[path_.size() - 2], path_.last()}; }
+
+  // A sharp turn starts a new path, whose round end makes the corner.
+  bool ContinuesPath(const QLineF& line, const TPen& pen) const {
+    return !path_.isEmpty() && path_.size() < kLongestPath && pen == path_pen_ &&
+           path_.last() == line.p1() && !IsSharpTurn(LastLine(), line);
+  }
+
   void StrokePath() {
     if (path_.isEmpty()) return;
     QPainter painter(&bitmap_);

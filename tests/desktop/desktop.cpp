@@ -125,8 +125,11 @@ RunningProgram::RunningProgram(const std::string& name) {
                           "--startup \"touch '$PWD/managed'\" 2>/dev/null");
   Await("the window manager", [] { return std::filesystem::exists("managed"); });
 
+  // Cut off from the desktop that the tests may have been started on.
   program_.emplace(
-      "env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb '" PROGRAM_DIR "/" +
+      "env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_QPA_PLATFORMTHEME "
+      "QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=\"$PWD\" "
+      "'" PROGRAM_DIR "/" +
       name + "'");
   Await("the program's window", [&] { return (window_ = x_->FocusedWindow()) != 0; });
 }

@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -44,10 +44,12 @@ std::string FocusedControl(const forms::TForm& form) {
   return form.Widget().focusWidget()->objectName().toStdString();
 }
 
-Picture ToPicture(QImage image) {
-  image.convertTo(QImage::Format_RGB32);
-  const auto* pixels = reinterpret_cast<const forms::TColor*>(image.constBits());
-  return {image.width(), image.height(), {pixels, pixels + image.width() * image.height()}};
+void Copy(const QImage& image, Picture& picture) {
+  const QImage converted = image.convertToFormat(QImage::Format_RGB32);
+  const auto* pixels = reinterpret_cast<const forms::TColor*>(converted.constBits());
+  picture.width = image.width();
+  picture.height = image.height();
+  picture.pixels.assign(pixels, pixels + image.width() * image.height());
 }
 
 void Settle() { QApplication::processEvents(); }
@@ -71,7 +73,9 @@ forms::TApplication OffscreenApplication() {
 }
 
 Picture DecodePng(std::span<const std::uint8_t> png) {
-  return ToPicture(QImage::fromData(png.data(), png.size()));
+  Picture picture;
+  Copy(QImage::fromData(png.data(), png.size()), picture);
+  return picture;
 }
 
 FormDriver::FormDriver(forms::TForm& form)
@@ -167,11 +171,10 @@ void FormDriver::DoAnything(RandomEvents& random, const std::vector<std::string>
   }
 }
 
-// Taken from the window system, so it misses what was drawn but never shown.
-Picture FormDriver::Screenshot() const {
-  QWidget& window = form_.Widget();
-  return ToPicture(
-      window.screen()->grabWindow(window.winId(), 0, 0, window.width(), window.height()).toImage());
+// Not a fresh rendering, which would also show what was drawn but never sent to the window.
+const Picture& FormDriver::Screenshot() const {
+  Copy(dynamic_cast<const QImage&>(*form_.Widget().backingStore()->paintDevice()), screenshot_);
+  return screenshot_;
 }
 
 int FormDriver::Position(const std::string& slider) const {

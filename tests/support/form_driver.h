@@ -38,7 +38,7 @@ class FormDriver {
   // A press, move, release, key, turn of the wheel or repaint. The mouse favours these controls.
   void DoAnything(RandomEvents& random, const std::vector<std::string>& controls);
 
-  Picture Screenshot() const;
+  const Picture& Screenshot() const;  // valid until the next one
   int Position(const std::string& slider) const;
   forms::TPoint Thumb(const std::string& slider) const;
   forms::TRect Bounds(const std::string& control) const;
@@ -57,6 +57,7 @@ class FormDriver {
  private:
   forms::TForm& form_;
   std::unique_ptr<QObject> box_watcher_;
+  mutable Picture screenshot_;
   forms::TPoint mouse_;
   bool mouse_down_ = false;
 };
