@@ -17,3 +17,12 @@ function(find_font variable file package)
       "The font ${file} is missing. Install the package ${package}, or pass -D${variable}=PATH.")
   endif()
 endfunction()
+
+# generate_source(OUTPUT TOOL FONT...): runs a build-time tool of ours, without a display.
+function(generate_source output tool)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:${tool}> ${ARGN} ${output}
+    DEPENDS ${tool} ${ARGN}
+    VERBATIM)
+endfunction()

@@ -136,6 +136,21 @@ TEST_F(Forms, ThePenPersistsAndOnlyAThinOneIsDashed) {
   EXPECT_EQ(picture.At(100, 99), clRed);
 }
 
+TEST_F(Forms, OnlyTheLastDrawingOfAHandlerIsShown) {
+  TCanvas canvas(form.Widget(), {280, 280});
+  support::FormDriver user(form);
+  slider.OnChange = [&] {
+    for (const TColor color : {clRed, clBlue}) {
+      canvas.Brush.Color = color;
+      canvas.Rectangle(210, 210, 270, 270);
+      seen.push_back(user.Screenshot().At(240, 240));
+    }
+  };
+  user.Scroll("Slider", 100);
+  EXPECT_EQ(seen, (Numbers{clSilver, clSilver}));
+  EXPECT_EQ(user.Screenshot().At(240, 240), clBlue);
+}
+
 TEST_F(Forms, LinesToFarPointsKeepTheirDirection) {
   TCanvas& canvas = image.Canvas;
   canvas.Pen = {clBlue, 5};
