@@ -53,10 +53,8 @@ int Fail(Console& console, const FatalError& error) {
   ResetScreen(screen);
   screen.DrawLine(kBoxTopLeft, kBoxBottomRight, kBlack, LineKind::kFilledBox);
   screen.DrawLine(kBoxTopLeft, kBoxBottomRight, kLightRed, LineKind::kBox);
-  screen.LocateText(14, kTextColumn);
-  screen.PrintText(report);
-  screen.LocateText(17, kTextColumn);
-  screen.PrintText(kPrompt);
+  screen.PrintAt(14, kTextColumn, report);
+  screen.PrintAt(17, kTextColumn, kPrompt);
   console.WaitKey();
   return EXIT_FAILURE;
 }

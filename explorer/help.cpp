@@ -21,8 +21,7 @@ constexpr ArrowLine kArrowLines[] = {
 
 void DrawHelpBox(Screen& screen) {
   screen.DrawLine(kTopLeft, kBottomRight, kBlack, LineKind::kFilledBox);
-  screen.LocateText(2, 1);
-  screen.PrintText("   KEY        ACTION      ");
+  screen.PrintAt(2, 1, "   KEY        ACTION      ");
   screen.DrawLine({6, 32}, {202, 32});
   screen.LocateText(4, 1);
   for (const auto& [arrow, action] : kArrowLines) {

@@ -9,11 +9,6 @@ constexpr Point kOrigin = {0, 0};
 constexpr Point kCellEnd = {kCellWidth - 1, kCellHeight - 1};
 constexpr Point kAxisStripEnd = {143, 16};
 
-void PrintAtOrigin(Screen& screen, std::string_view text) {
-  screen.LocateText(1, 1);
-  screen.PrintText(text);
-}
-
 // Calls plot(x, y) for every set pixel from the origin to the given corner.
 template <typename Plot>
 void ForEachSetPixel(const Screen& screen, Point last, Plot plot) {
@@ -26,18 +21,18 @@ void ForEachSetPixel(const Screen& screen, Point last, Plot plot) {
 
 // Puts a character at any pixel, off the text grid.
 void PutCharacter(Screen& screen, std::string_view character, Point place, PutAction action) {
-  PrintAtOrigin(screen, character);
+  screen.PrintAt(1, 1, character);
   screen.PutImage(place, screen.GetImage(kOrigin, kCellEnd), action);
 }
 
 void ComposeAxisTitle(Screen& screen, std::string_view text, const PlanarImage& ratio) {
   screen.ClearScreen();
-  PrintAtOrigin(screen, text);
+  screen.PrintAt(1, 1, text);
   screen.PutImage({80, 0}, ratio, PutAction::kCopy);
 }
 
 PlanarImage MakeRegionLabel(Screen& screen, std::string_view text) {
-  PrintAtOrigin(screen, text);
+  screen.PrintAt(1, 1, text);
   return screen.GetImage(kOrigin, {120, 13});
 }
 
@@ -50,7 +45,7 @@ void EnlargeGlyph(Screen& screen) {
 }
 
 PlanarImage MakeBigDigit(Screen& screen, std::string_view digit) {
-  PrintAtOrigin(screen, digit);
+  screen.PrintAt(1, 1, digit);
   EnlargeGlyph(screen);
   PlanarImage image = screen.GetImage({kCellWidth, 0}, {3 * kCellWidth - 1, 2 * kCellHeight - 1});
   screen.ClearScreen();
@@ -66,7 +61,7 @@ RatioLabels MakeRatioLabels(Screen& screen) {
   constexpr Point kLabelEnd = {80, 20};
 
   screen.ClearScreen();
-  PrintAtOrigin(screen, "e");
+  screen.PrintAt(1, 1, "e");
   ForEachSetPixel(screen, kCellEnd, [&](int x, int y) {
     screen.PlotPixel({kPivot.x + x, y});
     screen.PlotPixel({kPivot.x - x, 2 * kPivot.y - y});

@@ -34,11 +34,6 @@ void DrawDisk(Screen& screen, Point centre, int radius, Colour colour) {
   screen.FloodFill(centre, colour, colour);
 }
 
-void PrintAt(Screen& screen, int row, int column, std::string_view text) {
-  screen.LocateText(row, column);
-  screen.PrintText(text);
-}
-
 void ClipToChart(Screen& screen) {
   screen.SetViewport({mapX0, mapY0}, {mapX1, mapY1}, kForeground);
 }
@@ -46,17 +41,17 @@ void ClipToChart(Screen& screen) {
 void DrawAxesAndTitles(Screen& screen, const AxisLabels& labels) {
   // The texts at the bottom send the cursor home, so that their line ends cannot scroll.
   ClipToChart(screen);
-  PrintAt(screen, 4, 5, "3");
-  PrintAt(screen, 28, 5, "1");
-  PrintAt(screen, 15, 5, "2");
-  PrintAt(screen, 29, 7,
-          "1" + std::string(32, ' ') + "2" + std::string(33, ' ') + "3" + kHomeCursor);
-  PrintAt(screen, 2, 2, std::string(17, ' ') + "3-Level Potential Parameters (scanning map)");
+  screen.PrintAt(4, 5, "3");
+  screen.PrintAt(28, 5, "1");
+  screen.PrintAt(15, 5, "2");
+  screen.PrintAt(29, 7,
+                 "1" + std::string(32, ' ') + "2" + std::string(33, ' ') + "3" + kHomeCursor);
+  screen.PrintAt(2, 2, std::string(17, ' ') + "3-Level Potential Parameters (scanning map)");
 
   screen.ResetViewport();
   screen.PutImage({8, 70}, labels.verticalAxisLabel, PutAction::kXor);
   screen.PutImage({370, 456}, labels.horizontalAxisLabel, PutAction::kXor);
-  PrintAt(screen, 30, 10, std::string("F1 - Help     Esc - Quit") + kHomeCursor);
+  screen.PrintAt(30, 10, std::string("F1 - Help     Esc - Quit") + kHomeCursor);
   screen.DrawLine({0, 0}, {639, 479}, kCyan, LineKind::kBox);
   screen.DrawLine({1, 1}, {638, 478}, kCyan, LineKind::kBox);
 }
@@ -93,13 +88,13 @@ void DrawGrid(Screen& screen) {
 }
 
 void DrawLegend(Screen& screen) {
-  PrintAt(screen, 24, 27, "- 4-minimum");
+  screen.PrintAt(24, 27, "- 4-minimum");
   screen.DrawLine({188, 372}, {200, 378}, kLightGreen, LineKind::kFilledBox);
-  PrintAt(screen, 25, 27, "- 4-maximum");
+  screen.PrintAt(25, 27, "- 4-maximum");
   screen.DrawLine({188, 390}, {200, 392}, kGreen, LineKind::kFilledBox);
-  PrintAt(screen, 26, 24, "1,2,3 - minima");
+  screen.PrintAt(26, 24, "1,2,3 - minima");
   DrawDisk(screen, MapPoint(1.55f, 1.08f), 6, kLightMagenta);
-  PrintAt(screen, 27, 27, "- 6-minimum");
+  screen.PrintAt(27, 27, "- 6-minimum");
   screen.DrawLine({180, 362}, {308, 434}, kForeground, LineKind::kBox);
 }
 

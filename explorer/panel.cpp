@@ -39,14 +39,11 @@ void DrawValuesBox(Screen& screen, const RatioLabels& labels, const Parameters& 
   DrawSymbols(screen, labels);
   int row = kStepRow;
   for (const Single value : {parameters.stepSize, k1, parameters.k2, parameters.k3}) {
-    screen.LocateText(row++, kEqualsColumn);
-    screen.PrintText("= ", LineEnd::kNo);
+    screen.PrintAt(row++, kEqualsColumn, "= ", LineEnd::kNo);
     screen.PrintNumberFormatted(kNumberPicture, value);
   }
-  screen.LocateText(row, kNumberColumn);
-  screen.PrintText("   ");  // blanks what is left of the last copy
-  screen.LocateText(kStepRow, 60);
-  screen.PrintText("d");
+  screen.PrintAt(row, kNumberColumn, "   ");  // blanks what is left of the last copy
+  screen.PrintAt(kStepRow, 60, "d");
   screen.DrawLine({466, 156}, {566, 228}, kForeground, LineKind::kBox);
 }
 
@@ -64,8 +61,7 @@ void DrawPlot(Screen& screen, const Parameters& parameters) {
   screen.DrawLine(kPlotTopLeft, kPlotBottomRight, kForeground, LineKind::kBox);
   DrawAcross(screen, kZeroRow, kForeground);
   DrawAcross(screen, kZeroRow - 1, kForeground);
-  screen.LocateText(17, 46);
-  screen.PrintText("Potential & Energy Levels");
+  screen.PrintAt(17, 46, "Potential & Energy Levels");
 
   // The potential is even, so each value serves both halves.
   const Potential potential(parameters.k2, parameters.k3);

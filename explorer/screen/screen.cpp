@@ -89,6 +89,11 @@ void Screen::PrintText(std::string_view text, LineEnd line_end) {
   if (line_end == LineEnd::kYes) EndLine();
 }
 
+void Screen::PrintAt(int row, int column, std::string_view text, LineEnd line_end) {
+  LocateText(row, column);
+  PrintText(text, line_end);
+}
+
 void Screen::PrintNumberFormatted(std::string_view picture, float number) {
   const int decimals = picture.size() - picture.find('.') - 1;
   const long double scale = std::pow(10.0L, decimals);

@@ -51,6 +51,7 @@ class Screen {
   // from 1. A line end on the last row scrolls the screen.
   void LocateText(int row, int column);
   void PrintText(std::string_view text, LineEnd line_end = LineEnd::kYes);
+  void PrintAt(int row, int column, std::string_view text, LineEnd line_end = LineEnd::kYes);
   // One place for each '#' of a picture such as "#.####", then a line end.
   void PrintNumberFormatted(std::string_view picture, float number);
 
