@@ -7,7 +7,7 @@ programs=(quellarin tervolan duvessin brendasko gastorel halmerik moravine)
 build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev libxcb1-dev
   fonts-liberation2 fonts-terminus-otb)
 desktop_packages=(xvfb openbox xdotool)
-test_packages=(libgtest-dev libeigen3-dev libboost-dev libbenchmark-dev clang-format
+test_packages=(libgtest-dev libeigen3-dev libboost-dev libbenchmark-dev weston qt6-wayland
   "${desktop_packages[@]}")
 
 is_installed() {
