@@ -3,7 +3,10 @@
 // the explorer's start-up drawing at most 10. The windows' times include their repaint.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "gallery/form1.h"
 #include "soliton/programs.h"
@@ -17,8 +20,12 @@ namespace {
 
 void Yardstick(benchmark::State& state) {
   constexpr int kExponentials = 4 * 881 * 45;
+  std::vector<long double> arguments(kExponentials), results(kExponentials);
+  for (int i = 0; i < kExponentials; ++i) arguments[i] = i * 1e-4L - 8;
+  benchmark::DoNotOptimize(results.data());
   for (auto _ : state) {
-    for (int i = 0; i < kExponentials; ++i) benchmark::DoNotOptimize(std::exp(i * 1e-4L - 8));
+    std::ranges::transform(arguments, results.begin(), [](long double x) { return std::exp(x); });
+    benchmark::ClobberMemory();
   }
 }
 BENCHMARK(Yardstick);
