@@ -30,7 +30,8 @@ class TButton : public TButtonControl {
   TButton(TForm& form, const ButtonLayout& layout);
 };
 
-// A click on the checked button runs nothing.
+// A click on the checked button runs nothing. The arrow keys step through the buttons in the order
+// in which they were made, and stop at the ends.
 class TRadioButton : public TButtonControl {
  public:
   TRadioButton(TForm& form, const ButtonLayout& layout, bool checked);

@@ -65,12 +65,14 @@ class TCanvas::Surface : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     lower();
     bitmap_.setDevicePixelRatio(owner.devicePixelRatio());
-    bitmap_.fill(owner.palette().color(QPalette::Window));
+    bitmap_.fill(Blank());
   }
 
-  void Fill(const QRect& area, TColor color) {
+  QColor Blank() const { return parentWidget()->palette().color(QPalette::Window); }
+
+  void Fill(const QRect& area, const QColor& color) {
     StrokePath();
-    QPainter(&bitmap_).fillRect(area, forms::ToQt(color));
+    QPainter(&bitmap_).fillRect(area, color);
     update();
   }
 
@@ -126,12 +128,14 @@ TCanvas::TCanvas(QWidget& owner, TSize size) : surface_(std::make_unique<Surface
 TCanvas::~TCanvas() = default;
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
-  surface_->Fill(QRect(left, top, right - left, bottom - top), Brush.Color);
+  surface_->Fill(QRect(left, top, right - left, bottom - top), ToQt(Brush.Color));
   const TPoint corners[] = {
       {left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
   for (int side = 0; side < 4; ++side)
     surface_->AddLine(corners[side], corners[(side + 1) % 4], Pen);
 }
+
+void TCanvas::Erase(TRect area) { surface_->Fill(ToQt(area), surface_->Blank()); }
 
 void TCanvas::MoveTo(int x, int y) { position_ = {x, y}; }
 

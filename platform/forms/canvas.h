@@ -37,6 +37,8 @@ class TCanvas {
 
   // Fills with the brush and outlines with the pen. The right and bottom edges are exclusive.
   void Rectangle(int left, int top, int right, int bottom);
+  // Gives an area the colour that it had before anything was drawn.
+  void Erase(TRect area);
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
 

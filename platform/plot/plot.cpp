@@ -26,6 +26,8 @@ double ColumnX(int column, int pixels_per_unit) {
 }
 
 void DrawBackground(forms::TCanvas& canvas) {
+  canvas.Erase({PicWidth, 0, kFramedSize.width - PicWidth, kFramedSize.height});
+  canvas.Erase({0, PicHeight, kFramedSize.width, kFramedSize.height - PicHeight});
   canvas.Brush.Color = forms::clWhite;
   canvas.Rectangle(0, 0, PicWidth, PicHeight);
 }

@@ -29,7 +29,8 @@ inline constexpr forms::TColor kCurveColor = forms::clGreen;
 // The x that a column stands for; 0 is in the middle of the plot.
 double ColumnX(int column, int pixels_per_unit);
 
-// Fills the plot white. Its outline is drawn with whatever pen the canvas holds.
+// Fills the plot white, and erases what earlier drawings left beside and below it. The outline is
+// drawn with whatever pen the canvas holds.
 void DrawBackground(forms::TCanvas& canvas);
 
 struct ColumnRange {

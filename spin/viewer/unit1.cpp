@@ -1,6 +1,7 @@
 #include "spin/viewer/unit1.h"
 
 #include <string>
+#include <utility>
 
 namespace spin {
 namespace {
@@ -138,10 +139,13 @@ void TForm1::DrawSpinPot() {
 
   Canvas.Pen.Color = plot::kCurveColor;
   Canvas.Pen.Width = kCurvePenWidth;
-  Canvas.MoveTo(kCurveStartColumn, CurveY);
+  const auto CurveY = [&](int CurveX) {
+    return RowOf(program_.SpinPot(plot::ColumnX(CurveX, kColumnsPerUnit), state_), scale);
+  };
+  // The curve comes in at the height at which it leaves.
+  Canvas.MoveTo(kCurveStartColumn, CurveY(plot::kLastColumn));
   for (int CurveX = plot::kFirstColumn; CurveX <= plot::kLastColumn; ++CurveX) {
-    CurveY = RowOf(program_.SpinPot(plot::ColumnX(CurveX, kColumnsPerUnit), state_), scale);
-    Canvas.LineTo(CurveX, CurveY);
+    Canvas.LineTo(CurveX, CurveY(CurveX));
   }
   plot::DrawFrame(Canvas);
 }

@@ -28,7 +28,6 @@ class TForm1 : public forms::TForm {
   const Program program_;
   ViewerState state_;
   bool started_ = false;
-  int CurveY = 0;  // where the last curve ended, and the next one starts
 
   forms::TCanvas Canvas;
   forms::TPaintBox PaintBox1;

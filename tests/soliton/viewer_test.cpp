@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "soliton/programs.h"
 #include "soliton/viewer/unit1.h"
@@ -123,6 +125,15 @@ TEST_P(EachViewer, KeepsItsSettingsThroughARepaint) {
   EXPECT_EQ(session.drawings[1].SolTime, 0.1);
   user.HideAndShow();
   EXPECT_TRUE(session.ShowsItsSliders());
+}
+
+TEST_P(EachViewer, DrawingsPastANeighbourLeaveNoTrace) {
+  user.Scroll(Slider(2), 290);
+  const support::Picture at_the_limit = user.Screenshot();
+  for (int to = 295; to <= 400; to += 15) {
+    user.Scroll(Slider(2), to);
+    ASSERT_TRUE(user.Screenshot() == at_the_limit) << to;
+  }
 }
 
 // Crowds the levels on purpose: that is where the handlers' tests meet.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 #include "spin/programs.h"
 #include "spin/viewer/unit1.h"
 #include "tests/support/expected_plot.h"
@@ -82,10 +86,33 @@ TEST_P(EachViewer, IsLaidOutForMouseAndKeyboard) {
   const forms::TRect label = user.Bounds("Label12");
   EXPECT_NEAR(user.Thumb(session.two_fields ? kSecond : kFirst).y, label.top + label.height / 2, 3);
 
-  for (const char* key : {"Tab", "Tab", "Up", "Up", "Down"}) user.Type(key);
-  EXPECT_EQ(session.form.State().SpinMult, 3);
   user.Click("Button2");
   EXPECT_FALSE(user.IsOpen());
+}
+
+TEST_P(EachViewer, ArrowKeysStepThroughTheSpinsAndStopAtTheEnds) {
+  const int spins = GetParam()().spins.size();
+  for (const char* key : {"Tab", "Tab"}) user.Type(key);
+  int expected = 4;
+  for (const auto& [key, step] : {std::pair{"Right", +1}, {"Left", -1}, {"Down", +1}, {"Up", -1}}) {
+    for (int press = 0; press < spins; ++press) {
+      user.Type(key);
+      expected = std::clamp(expected + step, 1, spins);
+      ASSERT_EQ(session.form.State().SpinMult, expected) << key;
+    }
+  }
+}
+
+TEST_P(EachViewer, OnlyTheCheckedButtonIsATabStopWhateverTheMouseDid) {
+  user.RightClick(Button(1));
+  for (const char* key : {"Backtab", "Tab"}) user.Type(key);
+  const Names order = user.TabOrder();
+  EXPECT_EQ(order.front(), Button(4));
+  EXPECT_EQ(std::ranges::count(order, Button(1)), 0);
+
+  user.RightClick(Button(1));
+  user.Type("Up");
+  EXPECT_EQ(session.form.State().SpinMult, 3);
 }
 
 TEST_P(EachViewer, ARepaintDrawsTheCurrentSettings) {
@@ -132,6 +159,28 @@ TEST(SpinControls, MovesAreDrawnAndEndAsTheyShould) {
     EXPECT_EQ(session.Drawn(slider), drawn);
     EXPECT_EQ(session.user.Position(slider), end);
     EXPECT_TRUE(session.ShowsItsControls());
+  }
+}
+
+TEST(SpinControls, DrawingsPastTheBandLeaveNoTrace) {
+  const struct {
+    Program (*program)();
+    const char* slider;
+    int high, dragged_to;
+  } cases[] = {
+      {Brendasko, kFirst, 250, 400},
+      {Gastorel, kFirst, 197, 200},  // without Bx the curve ends in sight
+      {Gastorel, kSecond, 270, 400},
+  };
+  for (const auto& [program, slider, high, dragged_to] : cases) {
+    Session session(program);
+    session.user.Scroll(slider, high);
+    const support::Picture at_the_bound = session.user.Screenshot();
+    for (int to = high + 1; to <= dragged_to; ++to) {
+      session.user.Scroll(slider, to);
+      ASSERT_TRUE(session.user.Screenshot() == at_the_bound)
+          << program().window.caption << ' ' << slider << " to " << to;
+    }
   }
 }
 

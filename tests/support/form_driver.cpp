@@ -116,6 +116,12 @@ void FormDriver::Click(const std::string& control) {
   ClickAt({bounds.left + 10, bounds.top + bounds.height / 2});
 }
 
+void FormDriver::RightClick(const std::string& control) {
+  QTest::mouseClick(form_.Widget().windowHandle(), Qt::RightButton, {},
+                    Find(form_, control).geometry().center());
+  Settle();
+}
+
 void FormDriver::Type(const char* key) {
   QTest::keyClick(form_.Widget().windowHandle(), QKeySequence(key)[0].key());
   Settle();

@@ -29,6 +29,7 @@ class FormDriver {
   void MouseUp();
   void ClickAt(forms::TPoint point);
   void Click(const std::string& control);
+  void RightClick(const std::string& control);
   void Type(const char* key);  // "Tab", "Down", "PgUp" ...
   void HideAndShow();
 
