@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "explorer/screen/fatal_error.h"
 
@@ -35,14 +36,24 @@ void RequireWritten(bool succeeded) {
   throw FatalError(full ? kDiskFull : kAccessError, error);
 }
 
-// The permissions of the file that is about to be replaced, if there is one. A rename would get
-// past its write protection, so that is tested here.
-std::optional<mode_t> ReplaceableMode(const fs::path& file) {
+// The permissions of a file, if there is one. Anything but a regular file is refused: to open a
+// named pipe is to wait for ever.
+std::optional<mode_t> RegularFileMode(const fs::path& file) {
   struct stat status;
   if (stat(file.c_str(), &status) != 0) return std::nullopt;
   if (!S_ISREG(status.st_mode)) throw FatalError(kAccessError);
-  RequireWritten(faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0);
   return status.st_mode & ACCESSPERMS;
+}
+
+// The same for a file that is about to be replaced. A rename would get past its write protection,
+// and would destroy a link that leads nowhere, so these are tested here.
+std::optional<mode_t> ReplaceableMode(const fs::path& file) {
+  const auto mode = RegularFileMode(file);
+  std::error_code ignored;
+  if (mode || fs::is_symlink(file, ignored)) {
+    RequireWritten(faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0);
+  }
+  return mode;
 }
 
 void Write(File output, std::span<const std::uint8_t> block) {
@@ -84,7 +95,7 @@ void SaveMemoryImage(const fs::path& file, std::span<const std::uint8_t> block) 
 }
 
 std::vector<std::uint8_t> LoadMemoryImage(const fs::path& file, std::size_t capacity) {
-  const File input(std::fopen(file.c_str(), "rb"));
+  const File input(RegularFileMode(file) ? std::fopen(file.c_str(), "rb") : nullptr);
   if (!input) {
     const int error = errno;
     throw FatalError(error == ENOENT ? kFileNotFound : kAccessError, error);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "explorer/screen/fatal_error.h"
 #include "tests/explorer/scripted_console.h"
@@ -17,14 +17,11 @@ namespace explorer {
 namespace {
 
 namespace fs = std::filesystem;
+using support::Contents;
 
 constexpr char kFirst[] = "12map1.dat";
 constexpr char kLast[] = "12map4.dat";
 constexpr int kLength = 5, kWidth = 7, kHeight = 9;  // where these words are in a file
-
-std::string Contents(const char* file) {
-  return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
-}
 
 void Overwrite(const char* file, const std::string& bytes) {
   fs::remove(file);
@@ -110,9 +107,12 @@ TEST_F(Quarters, DamagedFilesGetTheirReports) {
   fs::remove(kLast);
   EXPECT_EQ(Outcome("lx"), "File not found");
   EXPECT_EQ(session.screen.ReadPixel({0, 479}), kCyan);  // the quarters before it are there
-  fs::create_directory(kLast);
-  EXPECT_EQ(Outcome("lx"), "Path/File access error");
-  EXPECT_EQ(Outcome("s"), "Path/File access error");
+  for (const auto make : {mkdir, mkfifo}) {
+    ASSERT_EQ(make(kLast, S_IRWXU), 0);
+    EXPECT_EQ(Outcome("lx"), "Path/File access error");
+    EXPECT_EQ(Outcome("s"), "Path/File access error");
+    fs::remove(kLast);
+  }
 }
 
 TEST_F(Quarters, AFullDiskLeavesTheOldFileAndNoOther) {
@@ -153,6 +153,10 @@ TEST_F(Quarters, ASaveKeepsLinksAndPermissions) {
   session.Type("<s");
   EXPECT_TRUE(Contents("elsewhere") != before);
   EXPECT_EQ(fs::status("elsewhere").permissions(), kPrivate);
+
+  fs::remove("elsewhere");
+  EXPECT_EQ(Outcome("s"), "Path/File access error");
+  EXPECT_TRUE(fs::is_symlink(kFirst));
 }
 
 TEST_F(Quarters, MutatedFilesAreLoadedOrRefused) {

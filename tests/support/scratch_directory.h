@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace support {
+
+// The bytes of a file; none if there is no such file.
+std::string Contents(const char* file);
 
 // A new, empty directory that is the current one for as long as this lives.
 class ScratchDirectory {
