@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdlib>
 #include <exception>
+#include <iostream>
 
 #include "platform/forms/form.h"
 #include "platform/forms/qt_conversions.h"
@@ -13,6 +15,15 @@ namespace {
 // The programs take no arguments, so the toolkit gets none either. It keeps these references.
 int argument_count = 1;
 char* arguments[] = {nullptr, nullptr};
+
+// Without a display the toolkit warns of the reason, and then aborts with advice to reinstall.
+void ReportStartUp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::cerr << qPrintable(QApplication::applicationName()) << ": no display could be opened.\n";
+    std::_Exit(EXIT_FAILURE);  // the half-built application cannot be taken down
+  }
+  std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
 
 void ShowErrorBox(QString text) {
   if (!text.endsWith('.')) text += '.';
@@ -25,8 +36,10 @@ TApplication::TApplication(const char* title) {
   static QByteArray program_name;
   program_name = QByteArray(title).toLower();
   arguments[0] = program_name.data();
-  application_ = std::make_unique<QApplication>(argument_count, arguments);
   QApplication::setApplicationName(title);
+  const QtMessageHandler usual_handler = qInstallMessageHandler(ReportStartUp);
+  application_ = std::make_unique<QApplication>(argument_count, arguments);
+  qInstallMessageHandler(usual_handler);
 
   // The forms have fixed, light colours, on which a dark desktop theme's text would be lost.
   QApplication::setStyle("Fusion");

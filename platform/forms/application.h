@@ -12,6 +12,7 @@ class TForm;
 // The connection to the window system. There is one, and it outlives every form.
 class TApplication {
  public:
+  // Ends the program with a message and status 1 if no display can be opened.
   explicit TApplication(const char* title);
   ~TApplication();
 

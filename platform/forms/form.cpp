@@ -11,10 +11,32 @@
 #include "platform/forms/window_manager.h"
 
 namespace forms {
+namespace {
 
+// What is too large for the screen keeps its top-left corner on it.
+QRect Centred(QSize size, const QScreen& screen) {
+  const QRect area = screen.availableGeometry();
+  QRect place(QPoint(), size);
+  place.moveCenter(area.center());
+  place.moveTopLeft({qMax(place.left(), area.left()), qMax(place.top(), area.top())});
+  return place;
+}
+
+}  // namespace
+
+// A window of fixed size has that size only while it is not maximized. Window managers would not
+// maximize it otherwise, and a Wayland compositor ends a program whose maximized window does not
+// take the size of the screen.
 class TForm::Window : public QWidget {
  public:
   explicit Window(TForm& form) : form_(form) {}
+
+  // The native window tells of a maximizing as soon as it is asked for, before the new size comes.
+  void FreeSizeIfMaximized(Qt::WindowState state) {
+    if (state != Qt::WindowMaximized) return;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
 
  private:
   // Watches the native window: only it learns that it was uncovered or restored, whereas the
@@ -31,6 +53,18 @@ class TForm::Window : public QWidget {
     return false;
   }
 
+  // The widget hears of a restoring once it is done. Until the window is up, its state may flicker.
+  void changeEvent(QEvent* event) override {
+    const QSize client = ToQt(form_.layout_.client);
+    const bool restored =
+        event->type() == QEvent::WindowStateChange && activated_ && !windowState();
+    if (restored && form_.layout_.border == bsSingle && maximumSize() != client) {
+      setFixedSize(client);
+      move(Centred(frameSize(), *screen()).topLeft());  // or the title bar may be out of reach
+    }
+    QWidget::changeEvent(event);
+  }
+
   TForm& form_;
   bool activated_ = false;
 };
@@ -40,25 +74,14 @@ TForm::TForm(const FormLayout& layout) : layout_(layout), window_(std::make_uniq
   window_->setWindowTitle(*layout.caption == '\0' ? " " : layout.caption);
   SetBackground(*window_, layout.color);
 
-  const QRect screen = window_->screen()->availableGeometry();
   const QSize client = ToQt(layout.client);
-  QRect place(QPoint(), client);
-  place.moveCenter(screen.center());
-  place.moveTopLeft({qMax(place.left(), screen.left()), qMax(place.top(), screen.top())});
-  window_->setGeometry(place);
+  window_->setGeometry(Centred(client, *window_->screen()));
 
   if (layout.border == bsPinned) {
     window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   } else if (layout.state == wsNormal) {
     window_->setFixedSize(client);
-  } else {
-    // Window managers do not maximize a window of fixed size. One that may only grow in steps
-    // larger than any screen is just as fixed to the mouse, and maximizing ignores the steps.
-    constexpr int kBeyondAnyScreen = 16000;
-    window_->setMinimumSize(client.boundedTo(screen.size()));
-    window_->setBaseSize(client);
-    window_->setSizeIncrement(kBeyondAnyScreen, kBeyondAnyScreen);
   }
 }
 
@@ -67,6 +90,8 @@ TForm::~TForm() = default;
 void TForm::Show() {
   window_->winId();  // creates the native window
   window_->windowHandle()->installEventFilter(window_.get());
+  QObject::connect(window_->windowHandle(), &QWindow::windowStateChanged, window_.get(),
+                   &Window::FreeSizeIfMaximized, Qt::UniqueConnection);
   if (layout_.state == wsMaximized) {
     window_->showMaximized();
   } else {
