@@ -6,13 +6,21 @@
 #include <QWidget>
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <utility>
+
+#include "platform/forms/application.h"
 
 namespace explorer {
 namespace {
 
+// The key symbols from ISO_Lock to ISO_Level5_Lock, which shift the level or switch the layout.
+// The toolkit has no names for most of them.
+constexpr quint32 kFirstLayoutKey = 0xFE01;
+constexpr quint32 kLastLayoutKey = 0xFE13;
+
 // Modifiers and locks are no keys of their own.
-std::optional<Key> Translate(const QKeyEvent& event) {
+bool IsModifier(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -27,9 +35,14 @@ std::optional<Key> Translate(const QKeyEvent& event) {
     case Qt::Key_CapsLock:
     case Qt::Key_NumLock:
     case Qt::Key_ScrollLock:
-      return std::nullopt;
-    case Qt::Key_Escape:
-      return Key{kEscape};
+      return true;
+  }
+  return event.nativeVirtualKey() >= kFirstLayoutKey && event.nativeVirtualKey() <= kLastLayoutKey;
+}
+
+Key Translate(const QKeyEvent& event) {
+  constexpr Key kMeaningless = {.scan_code = ScanCode::kOther};
+  switch (event.key()) {
     case Qt::Key_F1:
       return Key{.scan_code = ScanCode::kF1};
     case Qt::Key_Up:
@@ -41,9 +54,10 @@ std::optional<Key> Translate(const QKeyEvent& event) {
     case Qt::Key_Right:
       return Key{.scan_code = ScanCode::kRight};
   }
-  if (event.text().isEmpty() || event.key() == Qt::Key_Delete) {
-    return Key{.scan_code = ScanCode::kOther};
-  }
+  // With Alt or Super a character is a shortcut meant for someone else. AltGr is neither.
+  if (event.modifiers().testAnyFlags(Qt::AltModifier | Qt::MetaModifier)) return kMeaningless;
+  if (event.key() == Qt::Key_Escape) return Key{kEscape};
+  if (event.text().isEmpty() || event.key() == Qt::Key_Delete) return kMeaningless;
   const char character = event.text().front().toLatin1();
   return Key{character != '\0' ? character : '?'};
 }
@@ -58,7 +72,7 @@ class Window : public QWidget {
 
  private:
   void keyPressEvent(QKeyEvent* event) override {
-    if (const auto key = Translate(*event)) keys.push_back(*key);
+    if (!IsModifier(*event)) keys.push_back(Translate(*event));
   }
 
   void closeEvent(QCloseEvent*) override { closed = true; }
@@ -73,11 +87,12 @@ class Window : public QWidget {
     }
     indexed.setColorTable(palette);
 
-    const QSize device = size() * devicePixelRatio();
+    // The window's size was rounded to whole units of the desktop, and may have lost half of one.
+    const QSizeF room = (QSizeF(size()) + QSizeF(0.5, 0.5)) * devicePixelRatio();
     const int zoom =
-        std::max(1, std::min(device.width() / Screen::kWidth, device.height() / Screen::kHeight));
+        std::max<int>(1, std::min(room.width() / Screen::kWidth, room.height() / Screen::kHeight));
     const QSize picture = indexed.size() * zoom;
-    const QSize margin = (device - picture) / 2;
+    const QSize margin = (size() * devicePixelRatio() - picture) / 2;
 
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
@@ -91,12 +106,11 @@ class Window : public QWidget {
 
 class WindowConsole : public Console {
  public:
-  explicit WindowConsole(const char* title) : title_(title), name_(QByteArray(title).toLower()) {}
+  explicit WindowConsole(const char* title) : title_(title) {}
 
   void SetGraphicsMode() override {
     if (window_) return;
-    arguments_[0] = name_.data();
-    application_ = std::make_unique<QApplication>(argument_count_, arguments_);
+    application_.emplace(title_);
     window_ = std::make_unique<Window>(screen);
     window_->setWindowTitle(title_);
     window_->resize(Screen::kWidth, Screen::kHeight);
@@ -118,10 +132,7 @@ class WindowConsole : public Console {
   }
 
   const char* title_;
-  QByteArray name_;
-  int argument_count_ = 1;  // the toolkit keeps references to these two
-  char* arguments_[2] = {};
-  std::unique_ptr<QApplication> application_;
+  std::optional<forms::TApplication> application_;
   std::unique_ptr<Window> window_;
 };
 
