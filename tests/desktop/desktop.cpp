@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -36,6 +38,15 @@ bool Eventually(const std::function<bool()>& condition) {
     std::this_thread::sleep_for(10ms);
   }
   return true;
+}
+
+std::string Command(const std::string& name, const std::string& variables) {
+  return "env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_QPA_PLATFORM "
+         "-u QT_QPA_PLATFORMTHEME -u QT_LOGGING_RULES -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "
+         "LSAN_OPTIONS='suppressions=\"" DESKTOP_DIR
+         "/leaks.supp\"' "
+         "DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=\"$PWD\" " +
+         variables + " '" PROGRAM_DIR "/" + name + "'";
 }
 
 Process::Process(const std::string& shell_command) : pid_(fork()) {
@@ -96,6 +107,14 @@ class RunningProgram::Connection {
     return Property(root, "_NET_ACTIVE_WINDOW") == std::vector{focus} ? focus : 0;
   }
 
+  // Gives a key symbol a key. Left to itself, xdotool borrows one for a moment only, and a busy
+  // program looks it up too late.
+  void Bind(int key_code, const char* name) const {
+    KeySym symbol = XStringToKeysym(name);
+    XChangeKeyboardMapping(display, key_code, 1, &symbol, 1);
+    XSync(display, False);
+  }
+
   void AskWindowManager(Window window, const char* request,
                         std::vector<unsigned long> words = {}) const {
     XEvent event = {};
@@ -112,25 +131,24 @@ class RunningProgram::Connection {
   Window root;
 };
 
-RunningProgram::RunningProgram(const std::string& name) {
-  server_.emplace("Xvfb -displayfd 3 -noreset -screen 0 " + to_string(kScreen.width) + "x" +
-                  to_string(kScreen.height) + "x24 3>display 2>/dev/null");
+RunningProgram::RunningProgram(const std::string& name, forms::TSize screen,
+                               const std::string& scale)
+    : screen_(screen) {
+  server_.emplace("Xvfb -displayfd 3 -noreset -screen 0 " + to_string(screen.width) + "x" +
+                  to_string(screen.height) + "x24 3>display 2>/dev/null");
   std::string number;
   Await("the X server", [&] { return std::getline(std::ifstream("display"), number).good(); });
   setenv("DISPLAY", (":" + number).c_str(), true);
   x_ = std::make_unique<Connection>();
+  x_->Bind(250, "ISO_Level5_Shift");
+  x_->Bind(251, "ISO_Next_Group");
 
   window_manager_.emplace("openbox --sm-disable --config-file '" DESKTOP_DIR
                           "/openbox.xml' "
                           "--startup \"touch '$PWD/managed'\" 2>/dev/null");
   Await("the window manager", [] { return std::filesystem::exists("managed"); });
 
-  // Cut off from the desktop that the tests may have been started on.
-  program_.emplace(
-      "env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_QPA_PLATFORMTHEME "
-      "QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=\"$PWD\" "
-      "'" PROGRAM_DIR "/" +
-      name + "'");
+  program_.emplace(Command(name, "QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=" + scale));
   Await("the program's window", [&] { return (window_ = x_->FocusedWindow()) != 0; });
 }
 
@@ -163,7 +181,7 @@ void RunningProgram::Unmaximize() {
   x_->AskWindowManager(window_, "_NET_WM_STATE",
                        {kRemove, x_->Named("_NET_WM_STATE_MAXIMIZED_HORZ"),
                         x_->Named("_NET_WM_STATE_MAXIMIZED_VERT")});
-  Await("the window to shrink", [&] { return Bounds().width < kScreen.width; });
+  Await("the window to shrink", [&] { return Bounds().width < screen_.width; });
 }
 
 void RunningProgram::Close() { x_->AskWindowManager(window_, "_NET_CLOSE_WINDOW"); }
@@ -177,14 +195,14 @@ forms::TRect RunningProgram::Bounds() const {
   return bounds;
 }
 
-bool RunningProgram::MayBeMoved() const {
-  return x_->Lists(window_, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MOVE");
+bool RunningProgram::Allows(const char* action) const {
+  return x_->Lists(window_, "_NET_WM_ALLOWED_ACTIONS", action);
 }
 
 support::Picture RunningProgram::Screenshot() const {
   const forms::TRect bounds = Bounds();
-  support::Picture picture = {std::min(bounds.width, kScreen.width - bounds.left),
-                              std::min(bounds.height, kScreen.height - bounds.top),
+  support::Picture picture = {std::min(bounds.width, screen_.width - bounds.left),
+                              std::min(bounds.height, screen_.height - bounds.top),
                               {}};
   XImage* image = XGetImage(x_->display, x_->root, bounds.left, bounds.top, picture.width,
                             picture.height, AllPlanes, ZPixmap);

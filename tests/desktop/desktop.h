@@ -18,6 +18,10 @@ inline constexpr forms::TSize kScreen = {1400, 1050};
 // Polls until the condition holds, and tells whether it did within half a minute.
 bool Eventually(const std::function<bool()>& condition);
 
+// The shell command that starts a program with these variables set, cut off from the desktop that
+// the tests may have been started on.
+std::string Command(const std::string& name, const std::string& variables);
+
 // A child process, which is ended with this object at the latest.
 class Process {
  public:
@@ -36,7 +40,10 @@ class Process {
 // One of the real programs, on an X server of its own with a window manager, in an empty directory.
 class RunningProgram {
  public:
-  explicit RunningProgram(const std::string& name);  // returns when its window has the focus
+  // Returns when its window has the focus. Sizes and points are the screen's own pixels, whatever
+  // the desktop's scale.
+  explicit RunningProgram(const std::string& name, forms::TSize screen = kScreen,
+                          const std::string& scale = "1");
   ~RunningProgram();
 
   // Points are in the window's client area.
@@ -47,8 +54,9 @@ class RunningProgram {
   void Unmaximize();
   void Close();  // as by the close button
 
+  forms::TSize ScreenSize() const { return screen_; }
   forms::TRect Bounds() const;
-  bool MayBeMoved() const;
+  bool Allows(const char* action) const;  // "_NET_WM_ACTION_MOVE" ...
   support::Picture Screenshot() const;
   int ExitStatus() { return program_->Wait(); }
 
@@ -57,6 +65,7 @@ class RunningProgram {
 
   std::string MouseTo(forms::TPoint point) const;
 
+  const forms::TSize screen_;
   support::ScratchDirectory directory_;
   std::optional<Process> server_;
   std::unique_ptr<Connection> x_;

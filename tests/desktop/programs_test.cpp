@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "tests/desktop/desktop.h"
 #include "tests/gallery/expected_display.h"
@@ -10,7 +13,12 @@
 namespace desktop {
 namespace {
 
+using support::Contents;
 using support::Picture;
+
+constexpr forms::TSize kLaptop = {1366, 768};  // lower than the viewers' layouts
+constexpr const char* kPrograms[] = {"quellarin", "tervolan", "duvessin", "brendasko",
+                                     "gastorel",  "halmerik", "moravine"};
 
 // Waits for a screenshot that satisfies the check, and gives the check's last word.
 template <typename Check>
@@ -27,8 +35,12 @@ testing::AssertionResult ComesToShow(const RunningProgram& program,
 
 bool FillsTheScreen(const RunningProgram& program) {
   constexpr int kTitleBar = 40;
+  constexpr int kBorder = 1;  // which a pinned window keeps
   const forms::TRect bounds = program.Bounds();
-  return bounds.width == kScreen.width && bounds.height > kScreen.height - kTitleBar;
+  const forms::TSize screen = program.ScreenSize();
+  return bounds.left <= kBorder && bounds.width == screen.width && bounds.top < kTitleBar &&
+         bounds.top + bounds.height <= screen.height + kBorder &&
+         bounds.height > screen.height - kTitleBar;
 }
 
 void UseSolitonViewer(const char* name, std::vector<int> positions, bool maximized) {
@@ -79,18 +91,79 @@ TEST(Desktop, Gastorel) {
   program.MinimizeAndRestore();
   program.Unmaximize();
   ASSERT_TRUE(ComesToShow(program, support::SpinPlot(3, 4, 1)));
-  EXPECT_EQ(program.Bounds().width, 1144);
-  EXPECT_EQ(program.Bounds().height, 806);
 
   program.Click({1020, 618});
   EXPECT_EQ(program.ExitStatus(), 0);
+}
+
+TEST(Desktop, ViewersOpenMaximizedOnAnyScreenAndRestoreToAFixedSize) {
+  const struct {
+    const char* name;
+    forms::TSize screen;
+    int width;
+  } cases[] = {
+      {"quellarin", kLaptop, 1144}, {"tervolan", kLaptop, 1131}, {"brendasko", kLaptop, 1131},
+      {"gastorel", kLaptop, 1144},  {"gastorel", kScreen, 1144},
+  };
+  for (const auto& [name, screen, width] : cases) {
+    SCOPED_TRACE(testing::Message() << name << " on " << screen.height << " rows");
+    RunningProgram program(name, screen);
+    ASSERT_TRUE(Eventually([&] { return FillsTheScreen(program); }));
+    program.MinimizeAndRestore();
+    ASSERT_TRUE(Eventually([&] { return FillsTheScreen(program); }));
+
+    const auto is_fixed = [&program, width = width] {
+      const forms::TRect bounds = program.Bounds();
+      const bool title_in_sight = bounds.top > 0;
+      return bounds.width == width && bounds.height == 806 && title_in_sight &&
+             !program.Allows("_NET_WM_ACTION_RESIZE");
+    };
+    program.Unmaximize();
+    ASSERT_TRUE(Eventually(is_fixed));
+    program.MinimizeAndRestore();
+    ASSERT_TRUE(Eventually(is_fixed));
+  }
+}
+
+// The compositor ends a program whose window breaks the protocol, in place of showing its frame.
+TEST(Desktop, AllStartUnderWaylandOnASmallScreen) {
+  const support::ScratchDirectory directory;
+  const Process compositor(
+      "env XDG_RUNTIME_DIR=\"$PWD\" weston --no-config --backend=headless-backend.so --use-pixman "
+      "--socket=display --log=compositor.log --width=" +
+      std::to_string(kLaptop.width) + " --height=" + std::to_string(kLaptop.height));
+  ASSERT_TRUE(Eventually([] { return std::filesystem::exists("display"); }))
+      << Contents("compositor.log");
+
+  for (const char* name : kPrograms) {
+    const Process program(
+        Command(name, "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=display WAYLAND_DEBUG=client") +
+        " 2>" + name);
+    const auto heard = [name](const char* event) {
+      return Contents(name).find(event) != std::string::npos;
+    };
+    Eventually([&] { return heard(".enter(wl_output") || heard(".error("); });
+    EXPECT_TRUE(heard(".enter(wl_output") && !heard(".error(")) << name << ":\n" << Contents(name);
+  }
+}
+
+TEST(Desktop, AllSaySoWhenThereIsNoDisplay) {
+  const support::ScratchDirectory directory;
+  for (const char* name : kPrograms) {
+    EXPECT_EQ(Process(Command(name, "DISPLAY=") + " 2>errors").Wait(), 1) << name;
+    const std::string errors = Contents("errors");
+    SCOPED_TRACE(errors);
+    EXPECT_TRUE(errors.ends_with(": no display could be opened.\n"));
+    EXPECT_NE(errors.find("could not connect to display"), errors.npos);
+    EXPECT_EQ(errors.find("Reinstalling"), errors.npos);
+  }
 }
 
 TEST(Desktop, Moravine) {
   RunningProgram program("moravine");
   ASSERT_TRUE(ComesTo(
       program, [](const Picture& picture) { return picture.At(640, 55) == forms::clInfoBk; }));
-  EXPECT_TRUE(Eventually([&] { return !program.MayBeMoved(); }));
+  EXPECT_TRUE(Eventually([&] { return !program.Allows("_NET_WM_ACTION_MOVE"); }));
   for (const auto& [button, case_number] :
        {std::pair{forms::TPoint{88, 516}, 1}, {{250, 316}, 14}}) {
     program.Click(button);
@@ -102,11 +175,11 @@ TEST(Desktop, Moravine) {
   EXPECT_EQ(program.ExitStatus(), 0);
 }
 
-// Waits for a pixel of the explorer's screen, which is doubled and centred.
+// Waits for a pixel of the explorer's screen, which is magnified and centred.
 testing::AssertionResult ComesToHave(const RunningProgram& program, forms::TPoint pixel,
-                                     forms::TColor color) {
-  const int x = (kScreen.width - 2 * 640) / 2 + 2 * pixel.x;
-  const int y = (kScreen.height - 2 * 480) / 2 + 2 * pixel.y;
+                                     forms::TColor color, int zoom = 2) {
+  const int x = (program.ScreenSize().width - zoom * 640) / 2 + zoom * pixel.x;
+  const int y = (program.ScreenSize().height - zoom * 480) / 2 + zoom * pixel.y;
   return ComesTo(program, [&](const Picture& picture) {
     return picture.At(x, y) == color && picture.At(x + 1, y + 1) == color;
   });
@@ -120,11 +193,33 @@ TEST(Desktop, Halmerik) {
   EXPECT_TRUE(ComesToHave(program, {640, 480}, forms::clBlack));
 
   // A modifier does not close the help box, so the first Right does. Then k2 goes to 1.8.
-  program.Type("F1 Shift_L Right KP_Add plus KP_Subtract Right");
+  program.Type("F1 Shift_L ISO_Level5_Shift ISO_Next_Group Right KP_Add plus KP_Subtract Right");
   ASSERT_TRUE(ComesToHave(program, {264 + 12, 60}, forms::clWhite));
   program.Type("s Escape");
   EXPECT_EQ(program.ExitStatus(), 0);
   EXPECT_EQ(std::filesystem::file_size("12map4.dat"), 38411u);
+}
+
+TEST(Desktop, HalmerikTakesNoCharacterWithAltOrSuperButWithAltGr) {
+  RunningProgram program("halmerik");
+  program.Type("alt+s super+s alt+l super+l F1");
+  ASSERT_TRUE(ComesToHave(program, {2, 2}, forms::clWhite));
+  EXPECT_FALSE(std::filesystem::exists("12map1.dat"));
+  program.Type("alt+s ISO_Level3_Shift+s Escape");  // the first is a key, and closes the box
+  EXPECT_EQ(program.ExitStatus(), 0);
+  EXPECT_TRUE(std::filesystem::exists("12map1.dat"));
+}
+
+TEST(Desktop, HalmerikTakesTheLargestMagnificationOnAScaledDesktop) {
+  const struct {
+    forms::TSize screen;
+    const char* scale;
+    int zoom;
+  } cases[] = {{{2880, 1920}, "2.25", 4}, {{3840, 2400}, "1.75", 5}, {{1920, 1438}, "2", 2}};
+  for (const auto& [screen, scale, zoom] : cases) {
+    const RunningProgram program("halmerik", screen, scale);
+    EXPECT_TRUE(ComesToHave(program, {639, 479}, kFrameCyan, zoom)) << scale;
+  }
 }
 
 TEST(Desktop, HalmerikClosesWhileItWaitsInTheHelpBox) {
