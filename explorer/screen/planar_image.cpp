@@ -1,5 +1,7 @@
 #include "explorer/screen/planar_image.h"
 
+#include <utility>
+
 #include "explorer/screen/fatal_error.h"
 
 namespace explorer {

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QString>
+#include <stdexcept>
 
 #include "gallery/plots/cases.h"
 

@@ -1,6 +1,7 @@
 #include "platform/forms/control.h"
 
 #include <QWidget>
+#include <utility>
 
 #include "platform/forms/form.h"
 #include "platform/forms/qt_conversions.h"

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
+#include <utility>
 
 #include "platform/forms/form.h"
 #include "platform/forms/qt_conversions.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "tests/explorer/scripted_console.h"
 #include "tests/support/random_events.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "explorer/screen/fatal_error.h"
 #include "tests/explorer/scripted_console.h"

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "explorer/explorer.h"
 #include "explorer/screen/glyphs.h"

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "tests/gallery/expected_display.h"
 #include "tests/support/form_driver.h"
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
+#include <utility>
 
 #include "tests/support/random_events.h"
 #include "tests/support/reference.h"
